@@ -13,6 +13,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
 build="$root/build"
 
+# The programs show on the virtual X server, whatever platform the shell
+# names for the tests (offscreen).
+unset QT_QPA_PLATFORM
 if [[ -z "${JUDO_STARTUP_UNDER_XVFB:-}" ]]; then
     "$root/scripts/build.sh" "$build" system_folder make_demo enrolda tableau imprevo >&2
     demo="$("$root/scripts/make-demo.sh" "$build")"

@@ -31,6 +31,7 @@
 #include "platform/system_clock.h"
 #include "platform/system_random_source.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
     draw_->setPrinter([this] { return printer(); });
     screens_->setPrinter([this] { return printer(); });
     draw_->setDrawnHandler([this](WeightClassDraw& tirage) { return screens_->Affiche_Tableau(tirage); });
-    draw_->setCategoryChanged([this] { entry_->rereadCategory(); });
+    draw_->setCategoryChanged([this] { entryTab().rereadCategory(); });
     draw_->setChooseDrawMethod([this] { showDrawMethod(); });
     buildToolbar();
 
@@ -124,8 +125,10 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
     competition_ = new CompetitionTab(state_, tabs_);
     tabs_->addTab(competition_, QString::fromUtf8(kTabs[0].design));
     connect(competition_, &CompetitionTab::ageChosen, this, &EntryWindow::Option2_Click);
-    entry_ = new EntryTab(state_, tabs_);
-    tabs_->addTab(entry_, QString::fromUtf8(kTabs[1].design));
+    entryPage_ = new QWidget(tabs_);
+    auto* entryLayout = new QVBoxLayout(entryPage_);
+    entryLayout->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(entryPage_, QString::fromUtf8(kTabs[1].design));
     tabs_->addTab(new QWidget(tabs_), QString::fromUtf8(kTabs[2].design));
     buildDrawTab(tabs_->widget(2));
     setCentralWidget(tabs_);
@@ -133,6 +136,33 @@ EntryWindow::EntryWindow(EnroldaState& state, QWidget* parent) : QMainWindow(par
 
     Form_Load();
     fitToContent();
+}
+
+EntryTab& EntryWindow::entryTab()
+{
+    if (entry_)
+        return *entry_;
+    entry_ = new EntryTab(state_, entryPage_);
+    entryPage_->layout()->addWidget(entry_);
+    // Its files were opened, and what failed told, at the load.
+    entry_->load(std::move(startFiles_));
+    EnroldaTexts texts(state_.settings);
+    entry_->translate(texts);
+    fitToContent();
+    // Widened where it stands, the window would run off the screen's edge.
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        platform::placeOnScreen(*this);
+    return *entry_;
+}
+
+bool EntryWindow::commitGrid()
+{
+    return !entry_ || entry_->commitGrid();
+}
+
+bool EntryWindow::leaveGrid(QString* why)
+{
+    return !entry_ || entry_->leaveGrid(why);
 }
 
 QPrinter* EntryWindow::printer()
@@ -157,34 +187,43 @@ FolderList* EntryWindow::folderList() const
 
 WeightClassModel* EntryWindow::data1() const
 {
-    return entry_->data1();
+    return entry_ ? entry_->data1() : nullptr;
 }
 
 platform::DbfTableModel* EntryWindow::data2() const
 {
-    return entry_->data2();
+    return entry_ ? entry_->data2() : nullptr;
 }
 
 LicenceBase* EntryWindow::licenceBase() const
 {
-    return entry_->licenceBase();
+    return entry_ ? entry_->licenceBase() : startFiles_.base.get();
 }
 
 LicenceListModel* EntryWindow::data7() const
 {
-    return entry_->data7();
+    return entry_ ? entry_->data7() : nullptr;
 }
 
 void EntryWindow::fitToContent()
 {
-    // Wide enough for every shown column of the entry tab's grids where the
-    // screen allows; on a narrow screen the grids scroll.
-    const int wanted = entry_->contentWidth();
     // The window's frame and title bar take their part of the screen too.
     const QSize room = (screen() ? screen()->availableSize() : QSize(1000, 720)) - QSize(16, 48);
-    if (wanted <= room.width())
-        entry_->widenToContent();
-    resize(std::min(wanted, room.width()), std::min(800, room.height()));
+    // Wide enough for every shown column of the entry tab's grids where the
+    // screen allows; on a narrow screen the grids scroll. Until that tab is
+    // built, the competition tab's layout sets the width.
+    int wanted = sizeHint().width();
+    if (entry_) {
+        wanted = entry_->contentWidth();
+        if (wanted <= room.width())
+            entry_->widenToContent();
+    }
+    // A window on the screen keeps what the operator gave it, filling the
+    // screen included.
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize now = isVisible() ? size() : QSize();
+    resize(std::max(now.width(), std::min(wanted, room.width())), std::max(now.height(), std::min(800, room.height())));
 }
 
 void EntryWindow::buildToolbar()
@@ -267,11 +306,17 @@ void EntryWindow::load(bool keepCategory)
         clearChoice();
     }
     state_.gSaisieChargee = true;
-    entry_->load(failures);
+    // A tab not built yet loads the rest of its part as it is built.
+    if (entry_) {
+        entry_->load(failures);
+    } else {
+        startFiles_ = {};
+        startFiles_ = openEntryTabFiles(state_, failures);
+    }
     translateCaptions(failures);
 
     if (kept)
-        entry_->showOpenCategoryAgain(failures);
+        entryTab().showOpenCategoryAgain(failures);
     competition_->showCategoryFiles();
 
     // The settings load clears the pool mode; the option shown decides it, so
@@ -312,7 +357,8 @@ void EntryWindow::translateCaptions(QStringList& failures)
         keyedButtons_[i]->setToolTip(tip);
         keyedButtons_[i]->setText(tip);
     }
-    entry_->translate(texts);
+    if (entry_)
+        entry_->translate(texts);
 
     if (!texts.failure().ok())
         failures.append(text({910, "Les textes restent en français : %1"}).arg(texts.failure().error().message));
@@ -337,10 +383,11 @@ void EntryWindow::Option2_Click(int index)
         report(ouvert.error().message);
         return;
     }
-    entry_->bindCategory();
+    EntryTab& entry = entryTab();
+    entry.bindCategory();
     competition_->showCategoryFiles();
     competition_->showTitles();
-    entry_->showCategory();
+    entry.showCategory();
     tabs_->setTabEnabled(1, true);
     tabs_->setTabEnabled(2, true);
     // The category's commands (the licence import among them) serve from the
@@ -351,12 +398,12 @@ void EntryWindow::Option2_Click(int index)
 void EntryWindow::startDraw()
 {
     // The draw reads the category file as stored.
-    if (!entry_->commitGrid())
+    if (!commitGrid())
         return;
     // The titles go into the draw file's header, which keeps Windows-1252
     // only: a character it cannot hold is refused as the grid refuses it.
     for (const auto& [label, typed] : competition_->labelledTitles()) {
-        if (const std::optional<QString> why = whyUnstorable(entry_->textLookup(), label, typed)) {
+        if (const std::optional<QString> why = whyUnstorable(entryTab().textLookup(), label, typed)) {
             report(*why);
             return;
         }
@@ -374,7 +421,7 @@ void EntryWindow::showDrawMethod()
 
 void EntryWindow::showLists()
 {
-    if (!state_.category.isOpen() || !entry_->commitGrid())
+    if (!state_.category.isOpen() || !commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
     const QString chemin = state_.category.gCheminFichier();
@@ -382,7 +429,7 @@ void EntryWindow::showLists()
         {chemin, platform::fromWindowsPath(state_.settings.gDossierReport), competition_->title(), state_.settings.gLangue},
         QFileInfo(chemin).absolutePath(),
         state_.category.gNomTable()};
-    context.lists.weightClasses = entry_->data1()->weightClasses();
+    context.lists.weightClasses = entryTab().data1()->weightClasses();
     PrintedListsDialog lists(context, &texts.lookup(), this);
     platform::Dialogs::exec(lists);
 }
@@ -390,7 +437,7 @@ void EntryWindow::showLists()
 void EntryWindow::showResults()
 {
     // The results read the files as stored, the row being typed included.
-    if (!entry_->commitGrid())
+    if (!commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
     if (!state_.category.isOpen()) {
@@ -426,7 +473,7 @@ void EntryWindow::SSTab1_Click(int tab)
     case 0:
         // The open category is let go: the row being typed is stored first,
         // or the entry tab stays, saying why.
-        if (!keepChoice_ && !entry_->leaveGrid()) {
+        if (!keepChoice_ && !leaveGrid()) {
             tabs_->setCurrentIndex(1);
             return;
         }
@@ -448,7 +495,7 @@ void EntryWindow::SSTab1_Click(int tab)
 void EntryWindow::showParameters()
 {
     // The category is shown again from its file when the window closes.
-    if (!entry_->leaveGrid())
+    if (!leaveGrid())
         return;
     ParametersWindow parametres(state_, this);
     platform::Dialogs::exec(parametres);
@@ -492,7 +539,7 @@ void EntryWindow::Toolbar1_ButtonClick(QAction* button)
     } else if (key == QLatin1String("KEY_RESULTAT")) {
         showResults();
     } else if (key == QLatin1String("key_trier")) {
-        entry_->sortByCurrentCell();
+        entryTab().sortByCurrentCell();
     } else if (key == QLatin1String("key_tirage")) {
         // Selecting the draw tab starts the draw; already there, the command
         // starts it itself. Either way it starts once.
@@ -516,19 +563,19 @@ void EntryWindow::Toolbar1_ButtonClick(QAction* button)
 void EntryWindow::importCategory()
 {
     // The transfer appends to the file as stored: what the grid holds goes first.
-    if (!state_.category.isOpen() || !entry_->commitGrid())
+    if (!state_.category.isOpen() || !commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
     const ImportCategoryDialog::Context context{state_.category.gSexe(), state_.category.gCodeAge(),
                                                 state_.category.gCheminFichier(), competition_->folder()};
-    ImportCategoryDialog dialog(context, texts, [this] { entry_->rereadCategory(); }, this);
+    ImportCategoryDialog dialog(context, texts, [this] { entryTab().rereadCategory(); }, this);
     platform::Dialogs::exec(dialog);
 }
 
 void EntryWindow::exportSelection()
 {
     // The export reads the file as stored, the row being typed included.
-    if (!state_.category.isOpen() || !entry_->commitGrid())
+    if (!state_.category.isOpen() || !commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
     const ExportSelectionDialog::Context context{state_.category.gSexe(),
@@ -546,7 +593,7 @@ void EntryWindow::exportSelection()
 
 void EntryWindow::deleteFile()
 {
-    if (!entry_->commitGrid())
+    if (!commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
     const DeleteFileDialog::Context context{competition_->folder(),
@@ -558,14 +605,14 @@ void EntryWindow::deleteFile()
 
 void EntryWindow::importLicences()
 {
-    if (!entry_->commitGrid())
+    if (!commitGrid())
         return;
     EnroldaTexts texts(state_.settings);
-    const LicenceImportDialog::Context context{entry_->baseFolder(), competition_->folder()};
-    LicenceImportDialog::BaseHandover handover{[this] { entry_->releaseLicenceBase(); },
+    const LicenceImportDialog::Context context{entryTab().baseFolder(), competition_->folder()};
+    LicenceImportDialog::BaseHandover handover{[this] { entryTab().releaseLicenceBase(); },
                                                [this] {
                                                    QStringList failures;
-                                                   entry_->openLicenceBase(failures);
+                                                   entryTab().openLicenceBase(failures);
                                                    if (!failures.isEmpty())
                                                        report(failures.join(QLatin1Char('\n')));
                                                }};
@@ -578,7 +625,7 @@ void EntryWindow::closeEvent(QCloseEvent* event)
     // A cell left typed while the operator was away stays open: what it
     // shows is stored with the row, a competitor typed into the new line as
     // Enter stores him; a row that cannot be written asks whether to quit.
-    if (QString why; !entry_->leaveGrid(&why)) {
+    if (QString why; !leaveGrid(&why)) {
         const QString question =
             why + QStringLiteral("\n\n") +
             EnroldaTexts(state_.settings).text(kFormeEntryWindow, 913, QStringLiteral("Quitter sans ce judoka ?"));

@@ -16,11 +16,14 @@
 //
 // Owns its tabs, and through its entry tab the licence base while it is open
 // (a base that cannot be opened turns the licence features off until the next
-// load); owns the draw's working tables (WeightClassDraw) and the draw chain.
+// load). The entry tab is built when a category is first opened: the program
+// starts on the competition tab, and the grids, the licence base and the club
+// table it reads then only slowed the start. Owns the draw's working tables (WeightClassDraw) and the draw chain.
 // Does not own the state, which must outlive it. One UI thread.
 
 #include "enrolda/frame/edition_pictures.h"
 #include "enrolda/frame/enrolda_state.h"
+#include "enrolda/registration/entry_tab_files.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -79,11 +82,13 @@ public:
     // parameters window opens, for the operator to choose the language.
     void askLanguageAtFirstStart();
 
-    // Widgets and models the tests read.
+    // Widgets and models the tests read; the entry tab's are null until a
+    // category is first opened.
     FolderList* folderList() const;
     WeightClassModel* data1() const;
     platform::DbfTableModel* data2() const;
     // The licence base; null while it is not open (licence features off).
+    // Opened at the load, before the entry tab is built.
     LicenceBase* licenceBase() const;
     LicenceListModel* data7() const;
 
@@ -104,6 +109,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The entry tab, built the first time it is needed: loaded over the
+    // files the load opened, translated, and the window widened for its
+    // grids.
+    EntryTab& entryTab();
+    // The entry tab's row being typed stored (commitGrid), or stored as the
+    // tab is left (leaveGrid); a tab not built yet holds nothing typed.
+    bool commitGrid();
+    bool leaveGrid(QString* why = nullptr);
     void buildDrawTab(QWidget* tab);
     void buildToolbar();
     // The parameters window, then the load again; the open category stays
@@ -128,7 +141,8 @@ private:
     // The count window's way back from a draw: the competition tab, its
     // sex and age kept, on the draw method.
     void showDrawMethod();
-    // The opening size: every grid column whole where the screen allows.
+    // The opening size: every grid column whole where the screen allows,
+    // once the entry tab is built; never smaller than the window is.
     void fitToContent();
     void showLists();
     // "Résultats": the grouping window over the open category's age group.
@@ -150,7 +164,13 @@ private:
     CompetitionTab* competition_ = nullptr;
     std::array<QLabel*, EditionPictures::kPictureCount> images_{};
 
+    // The page of the entry tab, and the tab on it once built.
+    QWidget* entryPage_ = nullptr;
     EntryTab* entry_ = nullptr;
+    // The files a load opened for the entry tab before it was built, handed
+    // to it then: what cannot be opened is told at the load, as the tab
+    // would tell it.
+    EntryTabFiles startFiles_;
 
     std::unique_ptr<WeightClassDraw> tirage_;
     std::unique_ptr<platform::SystemRandomSource> random_;

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "tests/enrolda/shipped_texts.h"
+#include "tests/enrolda/started_program.h"
 #include "tests/support/first_start.h"
 #include "tests/support/shown_text_check.h"
 #include "tests/support/window_check.h"
@@ -52,12 +53,7 @@ protected:
     std::unique_ptr<enrolda::EnroldaProgram> start()
     {
         state = std::make_unique<enrolda::EnroldaState>();
-        state->location = folders.location();
-        auto program = std::make_unique<enrolda::EnroldaProgram>(*state);
-        program->start();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return program;
+        return startLikeMain(*state, folders);
     }
 
     EnroldaFolders folders;

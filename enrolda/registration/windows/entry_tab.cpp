@@ -1,7 +1,6 @@
 #include "enrolda/registration/windows/entry_tab.h"
 
 #include "common/catpoids.h"
-#include "common/club_table.h"
 #include "common/fichier_categorie.h"
 #include "enrolda/draw/drawn_weight_classes.h"
 #include "enrolda/frame/enrolda_ini_format.h"
@@ -18,8 +17,6 @@
 #include "platform/dbf_table_model.h"
 #include "platform/file_watch.h"
 #include "platform/fixed_field.h"
-#include "platform/folder_lookup.h"
-#include "platform/settings_location.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/reading_order_proxy.h"
 
@@ -60,8 +57,6 @@ constexpr int kTexteFiltre = 7152;
 constexpr int kTexteTrier = 5;
 
 constexpr const char* kGrid2Columns[] = {"Nom du Club", "Dép.", "Ligue", "IR"};
-constexpr const char* kGrid2Fields[] = {common::ClubTable::kNom, common::ClubTable::kDep,
-                                        common::ClubTable::kLigue, common::ClubTable::kIr};
 constexpr int kGrid2FirstText = 171;
 constexpr int kGrid2Ligue = 2;
 constexpr int kClubColumnChars[] = {grid_fitting::kWidestColumn, 2, 10, 3};
@@ -228,12 +223,18 @@ LicenceListModel* EntryTab::data7() const
 
 void EntryTab::load(QStringList& failures)
 {
-    licences_->hide();
+    // The base file is let go before it is opened again.
+    releaseLicenceBase();
+    load(openEntryTabFiles(state_, failures));
+}
+
+void EntryTab::load(EntryTabFiles files)
+{
     dbGrid1_->setLoaded(true);
     dbGrid1_->setBaseFolder(baseFolder());
     dbGrid1_->setTextLookup(textLookup());
-    openLicenceBase(failures);
-    bindClubTable(failures);
+    attachLicenceBase(std::move(files.base));
+    bindClubTable(std::move(files.clubs));
 }
 
 void EntryTab::translate(EnroldaTexts& texts)
@@ -266,33 +267,13 @@ void EntryTab::translate(EnroldaTexts& texts)
     }
 }
 
-void EntryTab::bindClubTable(QStringList& failures)
+void EntryTab::bindClubTable(std::unique_ptr<platform::DbfTableModel> clubs)
 {
-    const QString folder = state_.settings.systemFolderPath();
-    const QString name = QString::fromLatin1(common::ClubTable::kNomFichier);
-    auto table = platform::DbfTable::open(QDir(folder).filePath(platform::findInFolder(folder, name).value_or(name)),
-                                          platform::DbfTable::OpenMode::ReadWrite);
     dbGrid1_->setClubList(nullptr, nullptr);
     clubOrder_->setSourceModel(nullptr);
-    data3_.reset();
-    if (!table) {
-        failures.append(table.error().message);
+    data3_ = std::move(clubs);
+    if (!data3_)
         return;
-    }
-    QList<int> columns;
-    for (const char* field : kGrid2Fields) {
-        const int index = table.value().fieldIndex(QString::fromLatin1(field));
-        if (index < 0) {
-            failures.append(EnroldaTexts(state_.settings)
-                                .text(kFormeEntryTab, 911, QStringLiteral("%1 : le champ %2 manque"))
-                                .arg(table.value().path(), QString::fromLatin1(field)));
-            return;
-        }
-        columns.append(index);
-    }
-    data3_ = std::make_unique<platform::DbfTableModel>(table.value(), columns);
-    if (platform::Status lu = data3_->refresh(); !lu)
-        failures.append(lu.error().message);
     clubOrder_->setSourceModel(data3_.get());
     clubOrder_->sort(0);
     dbGrid1_->setClubList(dbGrid2_, data3_.get());
@@ -499,8 +480,7 @@ platform::Result<platform::DbfTable> EntryTab::offerRepair(const platform::DbfTa
 
 QString EntryTab::baseFolder() const
 {
-    // The setting ends with its separator, as a prefix of file names does.
-    return QDir::cleanPath(platform::fromWindowsPath(state_.settings.gDossierBase));
+    return licenceBaseFolder(state_);
 }
 
 void EntryTab::releaseLicenceBase()
@@ -513,26 +493,16 @@ void EntryTab::releaseLicenceBase()
 void EntryTab::openLicenceBase(QStringList& failures)
 {
     releaseLicenceBase();
-    licences_->hide();
+    attachLicenceBase(enrolda::openLicenceBase(state_, failures));
+}
 
-    // The per-user data folder that stands in for the base folder by default
-    // does not exist on a fresh machine; a folder the operator configured is
-    // never made up (a drive not mounted would get an empty base).
-    const QString folder = baseFolder();
-    if (folder == QDir::cleanPath(state_.location.defaultBaseFolder) && !QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    auto opened = LicenceBase::open(folder);
+void EntryTab::attachLicenceBase(std::unique_ptr<LicenceBase> base)
+{
+    licences_->hide();
     // Without its base the box has nothing to look a number up in.
-    box_->setBaseOpen(opened.ok());
-    if (!opened) {
-        failures.append(opened.error().message + QLatin1Char('\n') +
-                        EnroldaTexts(state_.settings)
-                            .text(kFormeEntryTab, 912,
-                                  QStringLiteral("Les numéros de licence et les noms ne sont pas cherchés tant que la "
-                                                 "base ne peut pas être ouverte.")));
+    box_->setBaseOpen(base != nullptr);
+    if (!base)
         return;
-    }
-    auto base = std::make_unique<LicenceBase>(std::move(opened).value());
     dbGrid1_->setLicenceBase(base.get());
     dbGrid1_->setLicenceList(licences_);
     licences_->attach(std::move(base));

@@ -14,6 +14,7 @@
 
 #include "enrolda/frame/enrolda_state.h"
 #include "enrolda/registration/entry_grid_model.h"
+#include "enrolda/registration/entry_tab_files.h"
 #include "platform/dbf_table.h"
 
 #include <QList>
@@ -64,6 +65,9 @@ public:
     // The load's part: the grid takes the settings read, the licence base
     // and the club table are opened again. What fails is added to `failures`.
     void load(QStringList& failures);
+    // The same over the files a load already opened for the tab, what could
+    // not be opened told then (entry_tab_files.h).
+    void load(EntryTabFiles files);
     // The captions, headings and hint in the language of `texts`.
     void translate(EnroldaTexts& texts);
     // The open category's file under the grid (a file cut short is offered
@@ -126,7 +130,10 @@ public:
     void widenToContent();
 
 private:
-    void bindClubTable(QStringList& failures);
+    // The club list over `clubs`; empty without.
+    void bindClubTable(std::unique_ptr<platform::DbfTableModel> clubs);
+    // The licence features on over `base`, or off without one.
+    void attachLicenceBase(std::unique_ptr<LicenceBase> base);
     // Tells the operator that the category file is cut short and, when asked
     // to, repairs it; the table to bind: the repaired one, or `damaged`
     // (read-only) when it stays as it is.

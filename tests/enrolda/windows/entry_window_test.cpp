@@ -924,9 +924,12 @@ TEST_F(EntryWindowTest, ALicenceBaseThatCannotBeOpenedIsToldKeptAndTheLicenceFea
         EXPECT_TRUE(dialogs.messages().at(0).text.contains(licenceBasePath()))
             << dialogs.messages().at(0).text.toStdString();
         EXPECT_EQ(window_->licenceBase(), nullptr);
-        EXPECT_FALSE(child<QLineEdit>("Text4")->isEnabled());
 
+        // Told once, at the start: the entry tab opens with the features off.
         openEntryTab();
+        EXPECT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(window_->licenceBase(), nullptr);
+        EXPECT_FALSE(child<QLineEdit>("Text4")->isEnabled());
         grid()->setCurrentIndex(grid()->model()->index(0, enrolda::entry_grid::Nom));
         typeCompetitor(QStringLiteral("MARTIN"));
         EXPECT_FALSE(child<QGroupBox>("DBGrid3Caption")->isVisibleTo(window_.get()));
